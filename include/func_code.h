@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+namespace gateway {
+
+// The eight digits that select a request or an answer, as a key of a constant table.
+class FuncCode {
+ public:
+  static constexpr std::size_t kLength = 8;
+
+  // Takes a literal of exactly eight characters; any other does not compile.
+  constexpr FuncCode(const char (&text)[kLength + 1]) : m_text(text) {}
+
+  constexpr const char* Text() const { return m_text; }
+
+ private:
+  const char* m_text;
+};
+
+// The first entry whose `code` is exactly `text`, with nothing trimmed. Null if there is none, or
+// no text.
+template <typename Entry, std::size_t N>
+const Entry* FindByCode(const Entry (&entries)[N], const char* text) {
+  if (text == nullptr || std::strlen(text) != FuncCode::kLength) return nullptr;
+  for (const Entry& entry : entries) {
+    if (std::memcmp(entry.code.Text(), text, FuncCode::kLength) == 0) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace gateway
