@@ -21,29 +21,27 @@ void PutInstructId(ResultPacket packet, const char* id) {
   packet.Put(small);
 }
 
-void PutValue(ResultPacket packet, const Column& column, OmsMessage& message,
-              std::int16_t recordRow) {
-  const std::int16_t row = column.row == kRecordRow ? recordRow : column.row;
-  switch (column.source) {
-    case Source::kField:
-      return packet.Put(message.GetString(row, column.text));
-    case Source::kInstructId:
-      return PutInstructId(packet, message.GetString(row, column.text));
-    case Source::kConstant:
-      return packet.Put(column.text);
-    case Source::kErrId:
-      return packet.Put(message.GetErrId());
-    case Source::kErrMsg:
-      return packet.Put(message.GetErrMsg());
+// A column's text, before any prefix.
+const char* TextOf(const Column& column, OmsMessage& message, std::int16_t recordRow) {
+  if (column.source == Source::kField || column.source == Source::kInstructId) {
+    return message.GetString(column.row == kRecordRow ? recordRow : column.row, column.text);
   }
+  if (column.source == Source::kConstant) return column.text;
+  return column.source == Source::kErrId ? message.GetErrId() : message.GetErrMsg();
 }
 
-void WriteRecords(ResultPacket packet, Table<Column> columns, Rows rows, OmsMessage& message) {
+inline void WriteRecords(ResultPacket packet, Table<Column> columns, Rows rows,
+                         OmsMessage& message) {
   for (const Column& column : columns) packet.Declare(column.name);
   // The counter is wider than a row number, which could never pass a count of 32,767.
   for (int row = rows.first; row <= (rows.toLast ? message.RowCount() : rows.first); ++row) {
     for (const Column& column : columns) {
-      PutValue(packet, column, message, static_cast<std::int16_t>(row));
+      const char* text = TextOf(column, message, static_cast<std::int16_t>(row));
+      if (column.source == Source::kInstructId) {
+        PutInstructId(packet, text);
+      } else {
+        packet.Put(text);
+      }
     }
   }
 }

@@ -13,6 +13,15 @@ class FuncCode {
   // Takes a literal of exactly eight characters; any other does not compile.
   constexpr FuncCode(const char (&text)[kLength + 1]) : m_text(text) {}
 
+  // Whether there is a text, of exactly eight characters. Costs less than a call of strlen.
+  static constexpr bool HasLength(const char* text) {
+    if (text == nullptr) return false;
+    for (std::size_t i = 0; i < kLength; ++i) {
+      if (text[i] == '\0') return false;
+    }
+    return text[kLength] == '\0';
+  }
+
   constexpr const char* Text() const { return m_text; }
 
  private:
@@ -23,7 +32,7 @@ class FuncCode {
 // no text.
 template <typename Entry, std::size_t N>
 const Entry* FindByCode(const Entry (&entries)[N], const char* text) {
-  if (text == nullptr || std::strlen(text) != FuncCode::kLength) return nullptr;
+  if (!FuncCode::HasLength(text)) return nullptr;
   for (const Entry& entry : entries) {
     if (std::memcmp(entry.code.Text(), text, FuncCode::kLength) == 0) return &entry;
   }
