@@ -1,5 +1,5 @@
-// From a delivered message to the case that packs it. The tests hold every route, and the layout
-// behind it, against docs/answers.md.
+// From a delivered message to the case that packs it. The tests hold the routes, and the layouts
+// behind them, against docs/answers.md.
 #include <charconv>
 #include <cstdint>
 #include <iterator>

@@ -25,7 +25,7 @@ TradeHandle* g_pTradeHandle = nullptr;
 TradeHandle& EnsureTradeHandle() {
   static_assert(std::is_trivially_destructible_v<TradeHandle>, "nothing may run at unload");
   static TradeHandle handle;
-  g_pTradeHandle = &handle;
+  if (g_pTradeHandle == nullptr) g_pTradeHandle = &handle;
   return handle;
 }
 

@@ -24,10 +24,11 @@ extern "C" {
 /* The longest message and its terminating zero. */
 enum { OMS_GATEWAY_ERRBUF_SIZE = 103 };
 
-/* Receives every answer, execution report and error notice, on a thread of the client library's.
- * `packet` holds `len` bytes for recpak to read, and `refText` is the request's `ref` in decimal;
- * docs/answers.md lists the names, the codes and the columns. No text is null. Every pointer is
- * valid only until the callback returns. The callback must not throw. */
+/* Receives answers, execution reports and error notices, on a thread of the client library's.
+ * docs/answers.md lists the names, the codes and the columns; an answer to any other code never
+ * comes. `packet` holds `len` bytes for recpak to read. `refText` is the message's reference number
+ * in decimal: for an answer, its request's `ref`. No text is null. Every pointer is valid only
+ * until the callback returns. The callback must not throw. */
 typedef void(OMS_STDCALL* DataCallback)(const char* answerName, const void* packet, int32_t len,
                                         const char* refText, const char* funcCode);
 
@@ -37,7 +38,8 @@ int32_t OMS_STDCALL cvInit(DataCallback callback);
 
 /* Starts a new connection, blocks for 1000 ms and tells whether it is up by then. The two address
  * values go to the client library unchanged. After -1 the connection may still come up. An earlier
- * connection is not released: call cvDisConnect before trying again. */
+ * connection is not released: call cvDisConnect before trying again. If the client library throws
+ * something that is no std::exception, that reaches the caller. */
 int32_t OMS_STDCALL cvConnect(int32_t address1, int32_t address2, char* errbuf);
 
 /* Sends the login held in the `len` bytes of the recpak packet `pkt`. 1 says only that the client
@@ -45,12 +47,13 @@ int32_t OMS_STDCALL cvConnect(int32_t address1, int32_t address2, char* errbuf);
 int32_t OMS_STDCALL cvCheckAccount(const void* pkt, int32_t len, int32_t ref, char* errbuf,
                                    int32_t reserved);
 
-/* Like cvCheckAccount, for the request that `funcCode` selects (docs/requests.md). */
+/* Like cvCheckAccount, for the request that `funcCode` selects (docs/requests.md). Only the codes
+ * in docs/answers.md are answered. */
 int32_t OMS_STDCALL cvUnEntry(int32_t reserved, const char* funcCode, const void* pkt, int32_t len,
                               int32_t ref, char* errbuf);
 
-/* 1 while the client library's last word is that it is connected, even after cvDisConnect. The -1
- * for a missing connection comes without a message. */
+/* 1 if the client library's last word since the latest cvConnect is that it is connected, even
+ * after cvDisConnect. The -1 for a missing connection comes without a message. */
 int32_t OMS_STDCALL cvTestConnect(char* errbuf);
 
 /* Releases the connection, if there is one. */

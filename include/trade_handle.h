@@ -18,8 +18,9 @@ class TradeHandle final : public COmsStockSpi {
 
   // Keeps the first callback that is not null.
   void RegisterCallback(DataCallback callback);
-  // Makes and starts a new API object. One made earlier is forgotten, not released. Throws what the
-  // client library throws, and std::runtime_error when it gives no object.
+  // Makes a new API object, clears the connected flag and starts the object. One made earlier is
+  // forgotten, not released. Throws what the client library throws, and std::runtime_error when it
+  // gives no object.
   void InitApi(std::int32_t address1, std::int32_t address2);
   // Releases the API object, if there is one. The connected flag stays as it is.
   void ReleaseApi();
@@ -38,12 +39,12 @@ class TradeHandle final : public COmsStockSpi {
 
   void OnConnected() override;
   void OnDisconnected(std::int32_t reason) override;
-  // Hands the message to the callback as a packet, or drops it (answer/). Catches nothing.
+  // Hands the message to the callback as a packet, or drops it (answer/). Exceptions pass through.
   void OnMessage(OmsMessage* message) override;
   void OnNotify(std::int32_t value1, std::int32_t value2) override;
 
   // Answer cases (answer/), for OnMessage's routing. Each hands one packet to the callback on the
-  // calling thread and keeps nothing. No text may be null.
+  // calling thread, unless recpak gives no writer, and keeps nothing. No text may be null.
 
   void PackLoginAnswer(OmsMessage& message, const char* refText, const char* funcCode);
   void PackAnswer00100030(OmsMessage& message, const char* refText, const char* funcCode);

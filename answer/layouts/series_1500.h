@@ -12,7 +12,7 @@ inline constexpr Column kOrders1500Columns[] = {
 inline constexpr Layout kOrders1500{
     "101500", Begin::kStart, Success::kNonZero, RowsFrom(1), kOrders1500Columns};
 
-// Row 1 holds only the memo.
+// Only the memo is read from row 1.
 inline constexpr Column kOutcomes1501Columns[] = {
     FromRow(1, "memo"), "contractNum", "orderid", "flag", "failInfo",
 };
