@@ -19,8 +19,8 @@ using gateway::answer::kOrderColumns;
 // The folds below unroll when compiled, into one call after the other with constant names.
 
 template <typename Fill>
-void Send(COmsStockApi& api, const std::string& packet, const char* funcCode, std::int32_t ref,
-          Fill fill) {
+void Send(COmsStockApi& api, const std::vector<char>& packet, const char* funcCode,
+          std::int32_t ref, Fill fill) {
   RecordReader* reader =
       CreateRecordReader(packet.data(), static_cast<std::int32_t>(packet.size()));
   reader->AddRef();
@@ -69,7 +69,7 @@ void HandOver(RecordWriter& writer, DataCallback callback, const char* name, con
 
 }  // namespace
 
-void SendOrder(COmsStockApi& api, const std::string& packet, std::int32_t ref) {
+void SendOrder(COmsStockApi& api, const std::vector<char>& packet, std::int32_t ref) {
   Send(api, packet, "00100030", ref, [](RecordReader& reader, OmsMessage& message) {
     const auto texts = [&](auto... names) {
       (message.SetString(1, names, reader.StringValue(names)), ...);
@@ -86,7 +86,7 @@ void SendOrder(COmsStockApi& api, const std::string& packet, std::int32_t ref) {
   });
 }
 
-void PassThrough(COmsStockApi& api, const std::string& packet, std::int32_t ref) {
+void PassThrough(COmsStockApi& api, const std::vector<char>& packet, std::int32_t ref) {
   Send(api, packet, "03700002", ref, [](RecordReader& reader, OmsMessage& message) {
     const auto read = [&](std::int32_t index) {
       reader.FieldCount();

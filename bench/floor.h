@@ -3,16 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
 #include "oms_gateway.h"
 #include "oms_stock_api.h"
 
 namespace bench::floor {
 
-void SendOrder(COmsStockApi& api, const std::string& packet, std::int32_t ref);
+void SendOrder(COmsStockApi& api, const std::vector<char>& packet, std::int32_t ref);
 // For a packet of eight texts, then "orderPrice", "orderQty", and one more text.
-void PassThrough(COmsStockApi& api, const std::string& packet, std::int32_t ref);
+void PassThrough(COmsStockApi& api, const std::vector<char>& packet, std::int32_t ref);
 
 void PackOrderAnswer(OmsMessage& message, DataCallback callback);
 void PackReport(OmsMessage& message, DataCallback callback);

@@ -13,8 +13,7 @@
 #include "bench/floor.h"
 #include "oms_gateway.h"
 #include "oms_standin.h"
-#include "record_owner.h"
-#include "recpak.h"
+#include "recpak_host.h"
 
 namespace bench {
 namespace {
@@ -64,23 +63,9 @@ Side Repeated(Work work) {
   };
 }
 
-using Fields = std::vector<std::pair<const char*, const char*>>;
-
-std::string Pack(const Fields& fields) {
-  const gateway::RecordOwner writer(CreateRecordWriter(1));
-  writer->Start();
-  for (const auto& field : fields) writer->DeclareField(field.first, 'S', 255, 4);
-  for (const auto& field : fields) writer->PutString(field.second);
-  writer->Finish();
-  std::string packet(static_cast<const char*>(writer->Buffer()),
-                     static_cast<std::size_t>(writer->Length()));
-  writer->FreeBuffer(writer->Buffer());
-  return packet;
-}
-
 template <auto sendStraight>
-Workload Request(const char* name, const char* funcCode, const Fields& fields) {
-  const std::string packet = Pack(fields);
+Workload Request(const char* name, const char* funcCode, const RecordFields& fields) {
+  const std::vector<char> packet = PackRecord(fields);
   const auto length = static_cast<std::int32_t>(packet.size());
   COmsStockApi* api = g_broker.connection;
   return {name, 0, Repeated([=] { cvUnEntry(0, funcCode, packet.data(), length, kRef, nullptr); }),
@@ -116,11 +101,11 @@ std::vector<Workload> MakeWorkloads() {
   cvInit(OnData);
   if (cvConnect(1, 2, nullptr) != 1) throw std::runtime_error("no connection");
 
-  const Fields basics = {{"optId", "1001"},    {"optPwd", "unchecked"},   {"optMode", "W1"},
-                         {"acctId", "880001"}, {"tradePwd", "unchecked"}, {"regId", "A123456789"},
-                         {"exchId", "0"},      {"stkId", "600001"},       {"orderPrice", "10.50"},
-                         {"orderQty", "200"},  {"orderType", "B"}};
-  Fields order = basics;
+  const RecordFields basics = {
+      {"optId", "1001"},         {"optPwd", "unchecked"}, {"optMode", "W1"}, {"acctId", "880001"},
+      {"tradePwd", "unchecked"}, {"regId", "A123456789"}, {"exchId", "0"},   {"stkId", "600001"},
+      {"orderPrice", "10.50"},   {"orderQty", "200"},     {"orderType", "B"}};
+  RecordFields order = basics;
   for (const char* name : {"permitMac", "string1", "permitPhone", "creditTradeType", "custid",
                            "localOrderId", "collectorId"}) {
     order.emplace_back(name, "12345678");

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <initializer_list>
 #include <iostream>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "oms_gateway.h"
 #include "record_owner.h"
@@ -115,30 +115,15 @@ const char* Setting(const char* variable) {
 
 constexpr const char* kAccount = "880001";
 
-using Fields = std::initializer_list<std::pair<const char*, const char*>>;
-
 // A request's packet: the credentials, which every request repeats, and then its own fields.
-std::string Pack(Fields own) {
-  const Fields credentials = {{"optMode", "W1"},
-                              {"optId", "1001"},
-                              {"optPwd", Setting("OMS_OPERATOR_PASSWORD")},
-                              {"acctId", kAccount},
-                              {"tradePwd", Setting("OMS_TRADE_PASSWORD")}};
-
-  const gateway::RecordOwner writer(CreateRecordWriter(1));
-  if (!writer) throw std::runtime_error("no writer");
-  writer->Start();
-  for (const Fields& fields : {credentials, own}) {
-    for (const auto& [name, value] : fields) writer->DeclareField(name, 'S', 255, 4);
-  }
-  for (const Fields& fields : {credentials, own}) {
-    for (const auto& [name, value] : fields) writer->PutString(value);
-  }
-  writer->Finish();
-  const char* bytes = static_cast<const char*>(writer->Buffer());
-  std::string packet(bytes, bytes + writer->Length());
-  writer->FreeBuffer(writer->Buffer());
-  return packet;
+std::vector<char> Pack(const RecordFields& own) {
+  RecordFields fields = {{"optMode", "W1"},
+                         {"optId", "1001"},
+                         {"optPwd", Setting("OMS_OPERATOR_PASSWORD")},
+                         {"acctId", kAccount},
+                         {"tradePwd", Setting("OMS_TRADE_PASSWORD")}};
+  fields.insert(fields.end(), own.begin(), own.end());
+  return PackRecord(fields);
 }
 
 // The gateway for one thread: each operation calls an export, and throws its message if it fails.
@@ -153,19 +138,19 @@ class Gateway {
   }
 
   void Login(std::int32_t ref) {
-    const std::string packet = Pack({});
+    const std::vector<char> packet = Pack({});
     Check(m_checkAccount(packet.data(), Length(packet), ref, m_errbuf, 0));
   }
 
-  void Request(std::int32_t ref, const char* funcCode, Fields fields) {
-    const std::string packet = Pack(fields);
+  void Request(std::int32_t ref, const char* funcCode, const RecordFields& fields) {
+    const std::vector<char> packet = Pack(fields);
     Check(m_unEntry(0, funcCode, packet.data(), Length(packet), ref, m_errbuf));
   }
 
   void Disconnect() { Check(m_disconnect(m_errbuf)); }
 
  private:
-  static std::int32_t Length(const std::string& packet) {
+  static std::int32_t Length(const std::vector<char>& packet) {
     return static_cast<std::int32_t>(packet.size());
   }
 

@@ -6,15 +6,11 @@
 namespace test {
 
 Bytes Pack(const Fields& fields) {
-  const gateway::RecordOwner writer(CreateRecordWriter(1));
-  writer->Start();
-  for (const auto& [name, value] : fields) writer->DeclareField(name.c_str(), 'S', 255, 4);
-  for (const auto& [name, value] : fields) writer->PutString(value ? value->c_str() : nullptr);
-  writer->Finish();
-  const char* buffer = static_cast<const char*>(writer->Buffer());
-  Bytes bytes(buffer, buffer + writer->Length());
-  writer->FreeBuffer(writer->Buffer());
-  return bytes;
+  RecordFields record;
+  for (const auto& [name, value] : fields) {
+    record.emplace_back(name.c_str(), value ? value->c_str() : nullptr);
+  }
+  return PackRecord(record);
 }
 
 Grid Unpack(const void* packet, std::int32_t length) {

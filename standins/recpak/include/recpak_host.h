@@ -1,6 +1,7 @@
-// What a host needs of the recpak stand-in beyond recpak.h: the records after the first.
+// What a host needs of the recpak stand-in beyond recpak.h: packing a request in one call, and
+// reading the records after the first.
 //
-// A host makes its requests with RecordWriter, whose operations give 0, or -1 for a call out of
+// The operations of RecordWriter give 0, or -1 for a call out of
 // order. Every value is kept as a text, whole, or as null; numbers are read from that text:
 //
 //   text                        DoubleValue   IntValue
@@ -10,8 +11,29 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "record_owner.h"
 #include "recpak.h"
+
+// Names and their texts. A text may be null.
+using RecordFields = std::vector<std::pair<const char*, const char*>>;
+
+// A packet of one record, as a request is. Throws std::runtime_error when there is no writer.
+inline std::vector<char> PackRecord(const RecordFields& fields) {
+  const gateway::RecordOwner writer(CreateRecordWriter(1));
+  if (!writer) throw std::runtime_error("no writer");
+  writer->Start();
+  for (const auto& [name, text] : fields) writer->DeclareField(name, 'S', 255, 4);
+  for (const auto& [name, text] : fields) writer->PutString(text);
+  writer->Finish();
+  const char* bytes = static_cast<const char*>(writer->Buffer());
+  std::vector<char> packet(bytes, bytes + writer->Length());
+  writer->FreeBuffer(writer->Buffer());
+  return packet;
+}
 
 // A reader that can move on through the records. It stands on the first when it is made.
 class RecordSetReader : public RecordReader {
