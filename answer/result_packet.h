@@ -44,13 +44,14 @@ class PackedBytes {
  public:
   explicit PackedBytes(RecordWriter& writer) : m_writer(writer) {}
   ~PackedBytes() noexcept(false) {
-    GiveBack([this] { m_writer.FreeBuffer(m_writer.Buffer()); });
+    m_giveBack([this] { m_writer.FreeBuffer(m_writer.Buffer()); });
   }
   PackedBytes(const PackedBytes&) = delete;
   PackedBytes& operator=(const PackedBytes&) = delete;
 
  private:
   RecordWriter& m_writer;
+  GiveBack m_giveBack;
 };
 
 // `fill` writes into the ResultPacket that it is given, and returns the answer's name. Without a

@@ -293,17 +293,25 @@ TEST_F(Answers, CallsComeInTheirFixedOrder) {
 }
 
 TEST_F(Answers, AnExceptionPassesThroughAndLeaksNothing) {
-  const std::pair<const char*, const char*> cases[] = {
+  const struct {
+    const char *throwing, *lastCalls;
+  } cases[] = {
       {"Finish", "Finish\nRelease\n"},
       {"callback", "callback\nBuffer\nFreeBuffer\nRelease\n"},
       {"FreeBuffer", "FreeBuffer\nRelease\n"},
+      {"Release", "Release\n"},
   };
   Message message = AnswerTo("00100030");
-  for (const auto& [throwing, lastCalls] : cases) {
-    m_trace.throwing = {throwing};
-    EXPECT_THROW(m_connection->Spi()->OnMessage(&message), std::runtime_error);
-    const std::string calls = m_trace.Take();
-    EXPECT_EQ(calls.substr(calls.find(throwing)), lastCalls);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.throwing);
+    m_trace.throwing = {c.throwing};
+    const auto expectException = [&] {
+      EXPECT_THROW(m_connection->Spi()->OnMessage(&message), std::runtime_error);
+      const std::string calls = m_trace.Take();
+      EXPECT_EQ(calls.substr(calls.find(c.throwing)), c.lastCalls);
+    };
+    expectException();
+    WhileUnwinding(expectException);
   }
 }
 

@@ -214,8 +214,12 @@ TEST_F(Requests, AFailingLibraryNeitherLeaksTheReaderNorEndsTheHost) {
   const std::set<std::string> throwers[] = {{"SetInt"}, {"Release"}, {"SetInt", "Release"}};
   for (const auto& throwing : throwers) {
     m_trace.throwing = throwing;
-    EXPECT_EQ(Request("00100030", packet), kRequestFailed);
-    ExpectAbandoned();
+    const auto expectFailure = [&] {
+      EXPECT_EQ(Request("00100030", packet), kRequestFailed);
+      ExpectAbandoned();
+    };
+    expectFailure();
+    WhileUnwinding(expectFailure);
   }
   m_trace.throwing.clear();
 

@@ -29,6 +29,21 @@ inline constexpr const char* kNotInitialised = "-1 尚未进行任务初始化�
 inline constexpr const char* kRequestFailed = "-1 查询请求包中数据未给全,请检查!";
 inline constexpr const char* kReleaseFailed = "-1 释放Api异常,请联系柜台解决";
 
+// Does the work, which must not throw, from a destructor while an exception is on its way.
+template <typename Work>
+void WhileUnwinding(Work work) {
+  struct Unwinding {};
+  struct Cleanup {
+    ~Cleanup() { run(); }
+    Work& run;
+  };
+  try {
+    const Cleanup cleanup{work};
+    throw Unwinding();
+  } catch (const Unwinding&) {
+  }
+}
+
 // The built library, loaded as a host loads it.
 class LoadedGateway {
  public:
