@@ -227,5 +227,14 @@ TEST_F(Requests, AFailingLibraryNeitherLeaksTheReaderNorEndsTheHost) {
   EXPECT_EQ(Login(packet), kDone) << "the result of Send has no stated meaning";
 }
 
+TEST(StandInMessage, CopiesATextOfItsOwnWhileTheRowGrows) {
+  oms_standin::Message message;
+  message.SetString(1, "first", "short");
+  for (int count = 1; count <= 50; ++count) {
+    message.SetString(1, "copy", message.GetString(1, "first"));
+    ASSERT_STREQ(message.GetString(1, "copy"), "short") << "on a row of " << count;
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,4 +1,5 @@
 #include <string_view>
+#include <utility>
 
 #include "oms_standin.h"
 
@@ -31,8 +32,10 @@ const char* Message::GetString(std::int16_t row, const char* name) {
 }
 
 void Message::SetString(std::int16_t row, const char* name, const char* text) {
+  // Copied first: the text may be one of this row's own, which move when the row grows.
+  std::optional<std::string> copy = Copy(text);
   Field& field = Add(row, name);
-  if (text != nullptr) field.value.emplace<std::string>(text);
+  if (copy) field.value = std::move(*copy);
 }
 
 void Message::SetInt(std::int16_t row, const char* name, std::int32_t value) {
