@@ -61,13 +61,33 @@ TEST(Recpak, GivesNoTextOutsideThePacket) {
 }
 
 TEST(Recpak, ReadsNumbersFromTheirText) {
-  const Bytes packet = Pack({{"a", "-12.75"}, {"b", "3e9"}, {"c", "12 shares"}, {"d", ""}});
-  const RecordOwner reader(CreateRecordReader(packet.data(), LengthOf(packet)));
-  EXPECT_EQ(reader->DoubleValue("a"), -12.75);
-  EXPECT_EQ(reader->IntValue("a"), -12);
-  EXPECT_EQ(reader->IntValue("b"), 0);
-  EXPECT_TRUE(std::isnan(reader->DoubleValue("c")));
-  EXPECT_EQ(reader->DoubleValue("d"), 0);
+  const double nan = std::nan("");
+  const struct {
+    const char* text;
+    double number;
+    std::int32_t integer;
+  } cases[] = {
+      {"-12.75", -12.75, -12},
+      {"+200", 200, 200},
+      {"+10.5", 10.5, 10},
+      {"3e9", 3e9, 0},
+      {"", 0, 0},
+      {"+", nan, 0},
+      {"++1", nan, 0},
+      {"+-1", nan, 0},
+      {"12 shares", nan, 0},
+      {"inf", nan, 0},
+      {"-Infinity", nan, 0},
+      {"1e999", nan, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Bytes packet = Pack({{"a", c.text}});
+    const RecordOwner reader(CreateRecordReader(packet.data(), LengthOf(packet)));
+    const double number = reader->DoubleValue("a");
+    EXPECT_TRUE(std::isnan(c.number) ? std::isnan(number) : number == c.number) << number;
+    EXPECT_EQ(reader->IntValue("a"), c.integer);
+  }
 }
 
 TEST(Recpak, GivesNoReaderForAGarbledPacket) {

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -70,10 +71,13 @@ std::optional<Contents> Parse(std::string_view packet) {
 
 double ToDouble(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
+  // from_chars takes no plus sign, but does take "inf" and "nan".
+  if (text[0] == '+' && text[1] != '-') ++text;
   const char* end = text + std::strlen(text);
   double number = 0;
   const auto [stop, error] = std::from_chars(text, end, number);
-  return error == std::errc() && stop == end ? number : std::numeric_limits<double>::quiet_NaN();
+  const bool isDecimal = error == std::errc() && stop == end && std::isfinite(number);
+  return isDecimal ? number : std::numeric_limits<double>::quiet_NaN();
 }
 
 std::int32_t ToInt(const char* text) {

@@ -8,6 +8,9 @@
 //   a decimal number            that number   its whole part, or 0 if that does not fit
 //   empty, null, no such field  0             0
 //   anything else               NaN           0
+//
+// A decimal number may have one leading sign, a fraction and an exponent, and must be within the
+// range of a double. "inf" is none.
 #pragma once
 
 #include <cstdint>
