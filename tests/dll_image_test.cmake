@@ -1,5 +1,6 @@
-# Checks the built DLL from outside: its export table, and that nothing of ours runs at load or
-# unload. Takes OBJDUMP, DLL and OBJECTS (our object files).
+# Checks the built DLL from outside: its export table, that it comes without an import library, and
+# that nothing of ours runs at load or unload. Takes OBJDUMP, DLL, BUILD_DIR and OBJECTS (our object
+# files).
 
 execute_process(COMMAND "${OBJDUMP}" -p "${DLL}" OUTPUT_VARIABLE image COMMAND_ERROR_IS_FATAL ANY)
 if(NOT image MATCHES "file format pei-i386")
@@ -16,6 +17,12 @@ string(CONCAT expected "Ordinal Base 1, 6 exports, Ordinal/Name Pointer Table "
   "0 cvCheckAccount 1 cvConnect 2 cvDisConnect 3 cvInit 4 cvTestConnect 5 cvUnEntry")
 if(NOT exports STREQUAL expected)
   message(FATAL_ERROR "Wrong export table.\n expected: ${expected}\n found:    ${exports}")
+endif()
+
+file(GLOB_RECURSE import_libraries "${BUILD_DIR}/*oms_gateway*.a")
+if(import_libraries)
+  message(FATAL_ERROR "No host can link this. Delete it if an older build left it: "
+    "${import_libraries}")
 endif()
 
 execute_process(COMMAND "${OBJDUMP}" -t ${OBJECTS} OUTPUT_VARIABLE symbols
