@@ -180,6 +180,11 @@ TEST_F(Requests, AnyOtherCodePassesEveryFieldThrough) {
   for (const char* nearlyKnown : {"00100030 ", " 00100030", "0010003", "0010003O", ""}) {
     EXPECT_EQ(CallsFor(nearlyKnown, {}), Framed(nearlyKnown, ""));
   }
+
+  // In a buffer of exactly its size, so that AddressSanitizer sees a read past its end.
+  const Bytes shortCode = {'0', '0', '1', '\0'};
+  EXPECT_EQ(Request(shortCode.data(), Pack({})), kDone);
+  EXPECT_EQ(m_trace.Take(), Framed("001", ""));
 }
 
 TEST_F(Requests, BadInputIsRefused) {
