@@ -85,6 +85,7 @@ constexpr Route kRoutes[] = {
     {"00100077", ByOperation<&TradeHandle::PackAnswer00100077>},
     {"00100075", ByOperation<&TradeHandle::PackAnswer00100075>},
 };
+static_assert(HasUniqueCodes(kRoutes), "a function code has two routes");
 
 }  // namespace
 }  // namespace gateway::answer

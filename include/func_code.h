@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 namespace gateway {
 
@@ -27,6 +28,18 @@ class FuncCode {
  private:
   const char* m_text;
 };
+
+// For a static_assert beside each table: FindByCode would never reach a code's second entry.
+template <typename Entry, std::size_t N>
+constexpr bool HasUniqueCodes(const Entry (&entries)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string_view code = entries[i].code.Text();
+    for (std::size_t earlier = 0; earlier < i; ++earlier) {
+      if (code == entries[earlier].code.Text()) return false;
+    }
+  }
+  return true;
+}
 
 // The first entry whose `code` is exactly `text`, with nothing trimmed. Null if there is none, or
 // no text.

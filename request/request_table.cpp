@@ -149,6 +149,7 @@ constexpr KnownRequest kKnownRequests[] = {
     {"66000110", kQueryOrders6600},
     {"66000120", kQueryExecutions6600},
 };
+static_assert(HasUniqueCodes(kKnownRequests), "a function code has two rows");
 
 }  // namespace
 
