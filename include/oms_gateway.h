@@ -1,10 +1,11 @@
-/* What a host sees of the order gateway. Usable from C and C++.
+/* What a host sees of the order gateway. Usable from C and C++. Load the DLL at run time: it has no
+ * import library.
  *
  * Order of calls: cvInit, cvConnect, cvCheckAccount, any number of cvUnEntry, cvDisConnect.
  *
  * Results: 1 for done, -1 for refused or failed. With -1 comes a zero-terminated GBK message in
  * `errbuf`, the host's buffer of at least OMS_GATEWAY_ERRBUF_SIZE bytes, or null for no message.
- * A success leaves the buffer untouched.
+ * A success leaves the buffer untouched, and so does cvTestConnect's -1 for a missing connection.
  *
  * Threads: the gateway takes no lock. cvInit, cvConnect and cvDisConnect must each run alone, while
  * no other export runs. The other three may run on any number of threads at once.
@@ -52,8 +53,9 @@ int32_t OMS_STDCALL cvCheckAccount(const void* pkt, int32_t len, int32_t ref, ch
 int32_t OMS_STDCALL cvUnEntry(int32_t reserved, const char* funcCode, const void* pkt, int32_t len,
                               int32_t ref, char* errbuf);
 
-/* 1 if the client library's last word since the latest cvConnect is that it is connected, even
- * after cvDisConnect. The -1 for a missing connection comes without a message. */
+/* 1 if the client library's last word is that it is connected, even after cvDisConnect. A cvConnect
+ * that makes an API object forgets what was said before; one that makes none does not. The -1 for a
+ * missing connection comes without a message. */
 int32_t OMS_STDCALL cvTestConnect(char* errbuf);
 
 /* Releases the connection, if there is one. */
