@@ -42,16 +42,15 @@ class ResultPacket {
 // Owns the bytes of a finished packet.
 class PackedBytes {
  public:
-  explicit PackedBytes(RecordWriter& writer) : m_writer(writer) {}
+  explicit PackedBytes(const RecordOwner<RecordWriter>& writer) : m_writer(writer) {}
   ~PackedBytes() noexcept(false) {
-    m_giveBack([this] { m_writer.FreeBuffer(m_writer.Buffer()); });
+    m_writer.GiveBack([this] { m_writer->FreeBuffer(m_writer->Buffer()); });
   }
   PackedBytes(const PackedBytes&) = delete;
   PackedBytes& operator=(const PackedBytes&) = delete;
 
  private:
-  RecordWriter& m_writer;
-  GiveBack m_giveBack;
+  const RecordOwner<RecordWriter>& m_writer;
 };
 
 // `fill` writes into the ResultPacket that it is given, and returns the answer's name. Without a
@@ -68,7 +67,7 @@ void DeliverPacket(const Delivery& delivery, Begin begin, Fill fill) {
   }
   const char* answerName = fill(ResultPacket(*writer));
   writer->Finish();
-  const PackedBytes bytes(*writer);
+  const PackedBytes bytes(writer);
 
   const char* funcCode = delivery.funcCode;
   if (funcCode == kAskMessage) funcCode = OrEmpty(delivery.message.GetFuncCode());
